@@ -2,6 +2,8 @@
 #include "qelvo_a2.h"
 #include "random.h"
 
+#include "kit/text/testing/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,34 +41,16 @@ std::string Pattern(std::size_t size)
 
 class HexwegBoardFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("hexweg_" + std::string(info->name()) + "_" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
-
     fs::path Write(const std::string& name, const std::string& bytes)
     {
-        const fs::path path = dir / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
+        kit::testing::put_file(dir / name, bytes);
+        return dir / name;
     }
 
-    static std::string Read(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static std::string Read(const fs::path& path) { return kit::testing::file_bytes(path); }
 
-    fs::path dir;
+    kit::testing::TempDir temp{"hexweg"};
+    const fs::path dir = temp.path();
 };
 
 TEST_F(HexwegBoardFile, LoadAcceptsSixtyTwoBytesOrMoreAndUsesTheFirstSixtyTwo)

@@ -3,6 +3,7 @@
 // files.
 
 #include "core/rules.h"
+#include "kit/text/testing/temp_dir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,34 +17,10 @@ namespace lemmo_test {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-public:
-    TempDir() {
-        std::random_device rd;
-        path_ = fs::temp_directory_path() / ("lemmo_test_" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
+using kit::testing::TempDir;
 
-private:
-    fs::path path_;
-};
-
-inline void put(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
-
-inline std::string get(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+inline void put(const fs::path& p, const std::string& bytes) { kit::testing::put_file(p, bytes); }
+inline std::string get(const fs::path& p) { return kit::testing::file_bytes(p); }
 
 // Rule files held in memory, by name ("end.txt"); remembers which were asked for.
 struct RuleFiles {
