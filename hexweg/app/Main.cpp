@@ -3,8 +3,6 @@
 #include "Explor.h"
 #include "result_lines.h"
 
-#include "kit/text/cp1252.h"
-#include "kit/text/file_io.h"
 #include "kit/ui/accessible.h"
 #include "kit/ui/dialogs.h"
 #include "kit/ui/guard.h"
@@ -25,6 +23,7 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -284,13 +283,20 @@ void TMainForm::Laden1Click()
     });
 }
 
+std::optional<QString> TMainForm::ChooseSaveName(const QString& Title, const QString& Filter)
+{
+    const auto name = kit::ui::save_file_dialog(this, Title, Filter);
+    if (!name) return std::nullopt;
+    if (FileExists(*name) && !kit::ui::confirmation_box(this, Text(hexweg::ConfirmOverwrite(Utf8(*name)))))
+        return std::nullopt;
+    return name;
+}
+
 void TMainForm::Speichern1Click()
 {
     kit::ui::guard([this] {
-        const auto name = kit::ui::save_file_dialog(this, QStringLiteral("Feld speichern ..."), BoardFilter);
+        const auto name = ChooseSaveName(QStringLiteral("Feld speichern ..."), BoardFilter);
         if (!name) return;
-        if (FileExists(*name) && !kit::ui::confirmation_box(this, Text(hexweg::ConfirmOverwrite(Utf8(*name)))))
-            return;
         if (!Spielbrett->SaveBoard(FilePath(*name)))
             return kit::ui::error_box(this, Text(hexweg::ErrorWritingFile(Utf8(*name))));
         SetStatus(Text(hexweg::StatusBoardSaved));
@@ -337,13 +343,11 @@ void TMainForm::Wegzeichnen1Click()
 void TMainForm::Ergebnisspeichern1Click()
 {
     kit::ui::guard([this] {
-        const auto name = kit::ui::save_file_dialog(this, QStringLiteral("Suchergebnis speichern ..."), ResultFilter);
+        const auto name = ChooseSaveName(QStringLiteral("Suchergebnis speichern ..."), ResultFilter);
         if (!name) return;
-        if (FileExists(*name) && !kit::ui::confirmation_box(this, Text(hexweg::ConfirmOverwrite(Utf8(*name)))))
-            return;
         std::vector<std::string> lines;
-        for (int i = 0; i < ListBox1->count(); ++i) lines.push_back(kit::utf8_to_cp1252(Utf8(ListBox1->item(i)->text())));
-        if (kit::write_file_replacing(FilePath(*name), kit::join_lines_crlf(lines)) != 0)
+        for (int i = 0; i < ListBox1->count(); ++i) lines.push_back(Utf8(ListBox1->item(i)->text()));
+        if (!hexweg::SaveResult(FilePath(*name), lines))
             return kit::ui::error_box(this, Text(hexweg::ErrorWritingFile(Utf8(*name))));
         SetStatus(Text(hexweg::StatusResultSaved));
     });

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class QAction;
@@ -61,6 +62,9 @@ private:
 
     void CreateToolBar();
     void CreateMenus();
+    // Asks for a file name to save under; an existing file must be confirmed.
+    // Empty when the user cancels either question.
+    std::optional<QString> ChooseSaveName(const QString& Title, const QString& Filter);
     void SetStatus(const QString& Text);
     void ShowBoard(std::string_view Status);
 

@@ -2,6 +2,9 @@
 
 #include "qelvo_a2.h"
 
+#include "kit/text/cp1252.h"
+#include "kit/text/file_io.h"
+
 namespace hexweg {
 
 std::string SearchEventLine(int32_t Value, uint8_t Direction)
@@ -59,6 +62,14 @@ std::string ErrorWritingFile(std::string_view Name)
 std::string ConfirmOverwrite(std::string_view Name)
 {
     return Quoted("Die Datei '", Name, "' existiert bereits ! Überschreiben ?");
+}
+
+bool SaveResult(const std::filesystem::path& Name, const std::vector<std::string>& Lines)
+{
+    std::vector<std::string> bytes;
+    bytes.reserve(Lines.size());
+    for (const std::string& line : Lines) bytes.push_back(kit::utf8_to_cp1252(line));
+    return kit::write_file_replacing(Name, kit::join_lines_crlf(bytes)) == 0;
 }
 
 }  // namespace hexweg

@@ -4,8 +4,10 @@
 // UTF-8; the window shows them as Unicode. File names are inserted as given.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hexweg {
 
@@ -13,6 +15,11 @@ namespace hexweg {
 // gefunden:", "Ausgangspunkt erreicht !", "Es konnte kein Weg gefunden werden
 // !" or, for a jump, "Sprung: 3 Felder nach SW". Direction must be 0 to 5.
 std::string SearchEventLine(int32_t Value, uint8_t Direction);
+
+// Writes the result lines (UTF-8, as shown) to a text file in Windows-1252,
+// each line followed by CR LF; no lines give an empty file. The file is
+// replaced whole or not at all. Returns whether it was written.
+bool SaveResult(const std::filesystem::path& Name, const std::vector<std::string>& Lines);
 
 // Titles of the message boxes.
 inline constexpr std::string_view ErrorBoxTitle = "Fehler";
